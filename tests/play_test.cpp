@@ -3,8 +3,10 @@
 // timing, the wager buttons and the lowering of a wager above the bankroll.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -20,6 +22,7 @@
 #include "tests/support/game_fixture.h"
 #include "tests/support/plain_window.h"
 #include "tests/support/real_box.h"
+#include "tests/support/x_keyboard.h"
 
 namespace {
 
@@ -600,6 +603,67 @@ TEST_P(PlaySpaceReleaseBlocked, AfterItClosesTheSpaceBarIsUp) {
 
 INSTANTIATE_TEST_SUITE_P(Blockers, PlaySpaceReleaseBlocked,
                          ::testing::Values(Blocking::kMessageDialog, Blocking::kModalWindow));
+
+// A tap may be over before the game handles its press: an on-screen
+// keyboard, a remote desktop or xdotool send press and release together, and
+// a screen reader hears every key first. The press still pulls, once.
+TEST_F(Play, ATapOfTheSpaceBarPullsThoughTheKeyIsUpWhenItIsHandled) {
+  test_support::XKeyboard x;  // the X server has every key up
+  QWidget* game = W().widget();
+  const int64_t t0 = Now();
+  QTest::keyClick(game->focusWidget() ? game->focusWidget() : game, Qt::Key_Space);
+  EXPECT_TRUE(Module1::Pull);
+  EXPECT_EQ(Now() - t0, lengths.clickMs);
+  ExpectOneSpinFrom(t0 + 300);
+}
+
+// The space bar goes down for a pull with the wager above the bankroll and
+// stays down while "I will lower your wager." opens: neither its
+// auto-repeat, as Qt reports it or as X11 may send it (a release and a
+// press that Qt does not pair up), nor another key held since before, answers
+// the box; a key pressed after it opened does.
+class PlayHeldKeyAndBox : public Play, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(PlayHeldKeyAndBox, AKeyHeldAsTheLoweringBoxOpensDoesNotAnswerIt) {
+  using test_support::XKeyboard;
+  const Qt::Key held = GetParam();
+  XKeyboard x;
+  x.Down(XKeyboard::kSpaceKey);
+  if (held == Qt::Key_Return) x.Down(XKeyboard::kReturnKey);
+  ClickWager(10);
+  SetBankroll(7);
+  QWidget* game = W().widget();
+  bool stayedOpen = false, answeredByANewPress = false;
+  test_support::RealBox box([&](QMessageBox& shown) {
+    QWidget* button = shown.button(QMessageBox::Ok);
+    ASSERT_NE(button, nullptr);
+    for (bool autoRepeat : {true, false, true, false}) {
+      for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent repeat(type, held, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(button, &repeat);
+      }
+    }
+    stayedOpen = shown.isVisible();
+    // Let go: the last release goes nowhere either, its press came first.
+    x.Up(XKeyboard::kSpaceKey);
+    x.Up(XKeyboard::kReturnKey);
+    QTest::keyRelease(button, held);
+    stayedOpen = stayedOpen && shown.isVisible();
+    QTest::keyClick(button, held);
+    answeredByANewPress = !shown.isVisible();
+  });
+  QTest::keyPress(game->focusWidget() ? game->focusWidget() : game, Qt::Key_Space);
+  ASSERT_TRUE(box.Shown());
+  EXPECT_EQ(box.Text().toStdString(), kLowerWagerMessage);
+  EXPECT_TRUE(stayedOpen) << "the held key answered the box";
+  EXPECT_TRUE(answeredByANewPress);
+  EXPECT_TRUE(Module1::Pull);
+  EXPECT_EQ(Module1::Wager, 5);
+  QTest::keyRelease(game->focusWidget() ? game->focusWidget() : game, Qt::Key_Space);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldKeys, PlayHeldKeyAndBox,
+                         ::testing::Values(Qt::Key_Space, Qt::Key_Return));
 
 TEST_F(Play, ClosingTheGameWindowEndsTheProgram) {
   W().widget()->close();  // the close box

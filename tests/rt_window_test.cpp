@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "rt/rt.h"
 #include "rt/testing/driver.h"
+#include "tests/support/x_keyboard.h"
 
 namespace {
 
@@ -515,6 +517,66 @@ TEST_F(KeyTest, AutoRepeatIsNotARelease) {
   EXPECT_TRUE(rt::Keyboard::AsyncKeyDown(rt::Keyboard::kSpace));
   rt::testing::SetKeyDown(rt::Keyboard::kSpace, false);
   EXPECT_FALSE(rt::Keyboard::AsyncKeyDown(rt::Keyboard::kSpace));
+}
+
+struct PressCase {
+  const char* name;
+  Qt::Key key;
+  std::set<uint8_t> down;  // key codes the X server has down by the time the press is handled
+  bool spaceHeld;          // what the window's KeyDown finds
+};
+
+TEST_F(KeyTest, ThePressInHandIsDownWhateverTheXServerSays) {
+  using test_support::XKeyboard;
+  for (const PressCase& c : {
+           PressCase{
+               "a tap of the space bar, up again before it is handled", Qt::Key_Space, {}, true},
+           PressCase{"the space bar held", Qt::Key_Space, {XKeyboard::kSpaceKey}, true},
+           PressCase{"a key with the space bar held",
+                     Qt::Key_A,
+                     {XKeyboard::kAKey, XKeyboard::kSpaceKey},
+                     true},
+           PressCase{"a key alone", Qt::Key_A, {XKeyboard::kAKey}, false},
+           PressCase{"a tap of Tab", Qt::Key_Tab, {}, false},
+       }) {
+    XKeyboard x;
+    for (uint8_t code : c.down) x.Down(code);
+    KeyWindow::spaceHeld.clear();
+    QTest::keyClick(w->contentWidget(), c.key);
+    EXPECT_EQ(KeyWindow::spaceHeld, std::vector<bool>{c.spaceHeld}) << c.name;
+    // Once handled, the press counts no more: the X server's word holds.
+    EXPECT_EQ(rt::Keyboard::AsyncKeyDown(rt::Keyboard::kSpace),
+              c.down.count(XKeyboard::kSpaceKey) > 0)
+        << c.name;
+  }
+}
+
+TEST_F(KeyTest, TheSpaceBarIsWhereTheKeymapPutsItNow) {
+  using test_support::XKeyboard;
+  XKeyboard x;
+  const auto spaceHeldAtA = [this] {
+    KeyWindow::spaceHeld.clear();
+    QTest::keyClick(w->contentWidget(), Qt::Key_A);
+    return KeyWindow::spaceHeld == std::vector<bool>{true};
+  };
+  x.Down(XKeyboard::kSpaceKey);
+  EXPECT_TRUE(rt::Keyboard::AsyncKeyDown(rt::Keyboard::kSpace));
+  // A keymap change puts Tab where the space bar was, the space bar where Tab was.
+  x.Map(XKeyboard::kSpaceKey, XKeyboard::kTab);
+  x.Map(XKeyboard::kTabKey, XKeyboard::kSpace);
+  EXPECT_FALSE(rt::Keyboard::AsyncKeyDown(rt::Keyboard::kSpace)) << "the key in its old place";
+  EXPECT_FALSE(spaceHeldAtA());
+  x.Up(XKeyboard::kSpaceKey);
+  x.Down(XKeyboard::kTabKey);
+  EXPECT_TRUE(rt::Keyboard::AsyncKeyDown(rt::Keyboard::kSpace)) << "the space bar in its new place";
+  EXPECT_TRUE(spaceHeldAtA());
+  // A second keyboard with a space bar of its own: either one is held.
+  constexpr uint8_t kSecondSpaceKey = 200;
+  x.Map(kSecondSpaceKey, XKeyboard::kSpace);
+  x.Up(XKeyboard::kTabKey);
+  EXPECT_FALSE(rt::Keyboard::AsyncKeyDown(rt::Keyboard::kSpace));
+  x.Down(kSecondSpaceKey);
+  EXPECT_TRUE(rt::Keyboard::AsyncKeyDown(rt::Keyboard::kSpace));
 }
 
 TEST_F(KeyTest, KeyDownFailureIsReportedOnceAndTheLoopGoesOn) {

@@ -155,6 +155,7 @@ class OwnedBox {
 
   // Shows the box until it is dismissed; the button pressed, or null.
   QAbstractButton* Exec() {
+    const std::unique_ptr<QObject> heldKeys = IgnoreKeysHeldNow(box_.data());
     box_->exec();
     QAbstractButton* clicked = box_ ? box_->clickedButton() : nullptr;
     if (box_) box_->hide();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "rt/object.h"
@@ -136,6 +137,22 @@ void ClearKeys();
 // Holds the key down with no key event (the test driver's SetKeyDown), or
 // lets it go; a release event lets it go too.
 void HoldKey(int32_t keyCode, bool down);
+// While it lives, the key of this press counts as held, whatever the window
+// system says: a press handled after its release is still a press.
+class KeyPressInHand {
+ public:
+  explicit KeyPressInHand(const QKeyEvent& press);
+  ~KeyPressInHand();
+  KeyPressInHand(const KeyPressInHand&) = delete;
+  KeyPressInHand& operator=(const KeyPressInHand&) = delete;
+
+ private:
+  int32_t previous_;
+};
+// Until the returned filter is gone, the keys held now do nothing in `box`
+// until they have gone up: a key held as a box opens (or its auto-repeat)
+// must not answer it. The box waits for a key pressed after it opened.
+std::unique_ptr<QObject> IgnoreKeysHeldNow(QWidget* box);
 
 // --- Class records and the application object --------------------------------
 // Forget every class record (rt/core/runtime.cpp) and the registered

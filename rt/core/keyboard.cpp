@@ -4,20 +4,31 @@
 // and one still waiting in the queue is not known while its press is being
 // handled. So on X11 the runtime asks the X server whether the key is down
 // now, which is true of the physical key whatever window had the keyboard
-// when it moved. Elsewhere (Wayland, the offscreen platform) it keeps its
-// own state from the presses and releases it sees, and forgets it whenever
-// the keyboard may have gone where it cannot follow: another program, or a
-// modal window that has closed.
+// when it moved; and it asks which key codes carry the key's symbol at the
+// same moment, since a keymap change (a second keyboard, a remote session,
+// xmodmap) may have moved it. Elsewhere (Wayland, the offscreen platform) it
+// keeps its own state from the presses and releases it sees, and forgets it
+// whenever the keyboard may have gone where it cannot follow: another
+// program, or a modal window that has closed.
+//
+// Whatever the X server says, the key whose press is being handled is down:
+// a tap may be over before its press is handled (an on-screen keyboard or
+// xdotool sends press and release together, and a screen reader hears each
+// key before the program does).
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <xcb/xcb.h>
 
 #include "rt/core/internal.h"
+#include "rt/core/keyboard_snapshot.h"
 #include "rt/system.h"
 
 namespace rt {
@@ -68,7 +79,8 @@ int QtKeyOf(int32_t virtualKey) {
 // The X keysym of a key of the table: Latin-1 keys are their own (letters in
 // lower case); the others have X's codes.
 uint32_t KeysymOf(int qtKey) {
-  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<uint32_t>(qtKey - Qt::Key_A + 'a');
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+    return static_cast<uint32_t>(qtKey - Qt::Key_A + 'a');
   if (qtKey < 0x100) return static_cast<uint32_t>(qtKey);
   switch (qtKey) {
     case Qt::Key_Return:
@@ -94,76 +106,147 @@ uint32_t KeysymOf(int qtKey) {
   }
 }
 
-// The X server's answer: whether the key is down now; nothing when the
-// display is not X11 or the key has no key code on this keyboard.
-class XKeyboard {
+// The X server's keyboard: the mapping and the key state, asked together
+// (one round trip) at every question.
+std::optional<core::KeyboardSnapshot> XKeyboardNow() {
+  auto* app = qGuiApp;
+  if (!app) return std::nullopt;
+  auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c) return std::nullopt;
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  const int count = setup->max_keycode - setup->min_keycode + 1;
+  const xcb_get_keyboard_mapping_cookie_t mappingAsked =
+      xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<uint8_t>(count));
+  const xcb_query_keymap_cookie_t keysAsked = xcb_query_keymap(c);
+  xcb_get_keyboard_mapping_reply_t* mapping =
+      xcb_get_keyboard_mapping_reply(c, mappingAsked, nullptr);
+  xcb_query_keymap_reply_t* keys = xcb_query_keymap_reply(c, keysAsked, nullptr);
+  std::optional<core::KeyboardSnapshot> now;
+  if (mapping && keys) {
+    now.emplace();
+    now->minKeycode = setup->min_keycode;
+    now->keysymsPerKeycode = mapping->keysyms_per_keycode;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping);
+    now->keysyms.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(mapping));
+    std::copy(std::begin(keys->keys), std::end(keys->keys), now->down.begin());
+  }
+  free(mapping);
+  free(keys);
+  return now;
+}
+
+std::function<std::optional<core::KeyboardSnapshot>()>& KeyboardStandIn() {
+  static std::function<std::optional<core::KeyboardSnapshot>()> standIn;
+  return standIn;
+}
+
+std::optional<core::KeyboardSnapshot> SystemKeyboardNow() {
+  if (KeyboardStandIn()) return KeyboardStandIn()();
+  return XKeyboardNow();
+}
+
+// The window system's word on one key: nothing where it has none (not X11,
+// or no key carries the key's symbol).
+std::optional<bool> SystemKeyDown(const std::optional<core::KeyboardSnapshot>& keyboard,
+                                  int32_t virtualKey) {
+  const uint32_t keysym = KeysymOf(QtKeyOf(virtualKey));
+  if (!keyboard || keysym == 0) return std::nullopt;
+  return core::KeysymDown(*keyboard, keysym);
+}
+
+// Held now, by the test driver, the window system, or what we have seen.
+bool HeldNow(const std::optional<core::KeyboardSnapshot>& keyboard, int32_t virtualKey) {
+  if (Keys().forced.count(virtualKey) > 0) return true;
+  if (std::optional<bool> down = SystemKeyDown(keyboard, virtualKey)) return *down;
+  return Keys().seen.count(virtualKey) > 0;
+}
+
+// The key of the press being handled, or -1.
+int32_t g_pressInHand = -1;
+
+// Key events for a box of keys that were held when it opened go nowhere,
+// until the window system says the key is up.
+class HeldKeysFilter : public QObject {
  public:
-  std::optional<bool> KeyDown(int32_t virtualKey) {
-    xcb_connection_t* c = Connection();
-    if (!c) return std::nullopt;
-    const std::optional<xcb_keycode_t> code = KeyCodeOf(c, virtualKey);
-    if (!code) return std::nullopt;
-    xcb_query_keymap_reply_t* reply = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
-    if (!reply) return std::nullopt;
-    const bool down = (reply->keys[*code / 8] >> (*code % 8)) & 1;
-    free(reply);
-    return down;
+  HeldKeysFilter(QWidget* box, std::set<int32_t> held) : box_(box), held_(std::move(held)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (held_.empty() || !box_ || !watched->isWidgetType() ||
+        (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+         type != QEvent::ShortcutOverride))
+      return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget != box_ && !box_->isAncestorOf(widget)) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int32_t code = VirtualKeyOf(key->key());
+    if (held_.count(code) == 0) return false;
+    if (type == QEvent::KeyRelease && !key->isAutoRepeat()) {
+      // On X11 a repeat may come as a release and a press that Qt does not
+      // pair up: the X server knows whether the key is really up.
+      const std::optional<bool> down = SystemKeyDown(SystemKeyboardNow(), code);
+      if (!down.value_or(false)) held_.erase(code);
+    }
+    return true;
   }
 
  private:
-  static xcb_connection_t* Connection() {
-    auto* app = qGuiApp;
-    if (!app) return nullptr;
-    auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-  }
-
-  // The keyboard's mapping is read once, at the first question.
-  std::optional<xcb_keycode_t> KeyCodeOf(xcb_connection_t* c, int32_t virtualKey) {
-    if (!mapped_) Map(c);
-    const uint32_t keysym = KeysymOf(QtKeyOf(virtualKey));
-    const auto it = codes_.find(keysym);
-    if (keysym == 0 || it == codes_.end()) return std::nullopt;
-    return it->second;
-  }
-
-  void Map(xcb_connection_t* c) {
-    mapped_ = true;
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
-        c, xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<uint8_t>(count)), nullptr);
-    if (!reply) return;
-    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply);
-    const int perCode = reply->keysyms_per_keycode;
-    for (int i = 0; i < count; ++i) {
-      // The first keysyms of a code: without and with Shift.
-      for (int j = 0; j < std::min(perCode, 2); ++j) {
-        const xcb_keysym_t sym = syms[i * perCode + j];
-        if (sym != 0) codes_.emplace(sym, static_cast<xcb_keycode_t>(setup->min_keycode + i));
-      }
-    }
-    free(reply);
-  }
-
-  bool mapped_ = false;
-  std::unordered_map<uint32_t, xcb_keycode_t> codes_;
+  QPointer<QWidget> box_;
+  std::set<int32_t> held_;
 };
-
-XKeyboard& X() {
-  static XKeyboard keyboard;
-  return keyboard;
-}
 
 }  // namespace
 
 bool Keyboard::AsyncKeyDown(int32_t keyCode) {
-  if (Keys().forced.count(keyCode) > 0) return true;
-  if (std::optional<bool> down = X().KeyDown(keyCode)) return *down;
-  return Keys().seen.count(keyCode) > 0;
+  if (keyCode == g_pressInHand) return true;
+  return HeldNow(SystemKeyboardNow(), keyCode);
 }
 
 namespace core {
+
+std::optional<bool> KeysymDown(const KeyboardSnapshot& keyboard, uint32_t keysym) {
+  const int perCode = keyboard.keysymsPerKeycode;
+  if (perCode <= 0 || keysym == 0) return std::nullopt;
+  const size_t codes = keyboard.keysyms.size() / static_cast<size_t>(perCode);
+  bool carried = false;
+  for (size_t i = 0; i < codes; ++i) {
+    // The first keysyms of a code: without and with Shift.
+    bool carries = false;
+    for (int j = 0; j < std::min(perCode, 2); ++j)
+      carries = carries || keyboard.keysyms[i * static_cast<size_t>(perCode) + j] == keysym;
+    if (!carries) continue;
+    carried = true;
+    const size_t code = static_cast<size_t>(keyboard.minKeycode) + i;
+    if (code < keyboard.down.size() * 8 && ((keyboard.down[code / 8] >> (code % 8)) & 1))
+      return true;
+  }
+  if (!carried) return std::nullopt;
+  return false;
+}
+
+void UseSystemKeyboard(std::function<std::optional<KeyboardSnapshot>()> keyboard) {
+  KeyboardStandIn() = std::move(keyboard);
+}
+
+KeyPressInHand::KeyPressInHand(const QKeyEvent& press) : previous_(g_pressInHand) {
+  g_pressInHand = VirtualKeyOf(press.key());
+}
+
+KeyPressInHand::~KeyPressInHand() {
+  g_pressInHand = previous_;
+}
+
+std::unique_ptr<QObject> IgnoreKeysHeldNow(QWidget* box) {
+  const std::optional<KeyboardSnapshot> keyboard = SystemKeyboardNow();
+  std::set<int32_t> held;
+  for (const KeyCode& k : kKeyCodes)
+    if (HeldNow(keyboard, k.virtualKey)) held.insert(k.virtualKey);
+  auto filter = std::make_unique<HeldKeysFilter>(box, std::move(held));
+  if (qApp) qApp->installEventFilter(filter.get());
+  return filter;
+}
 
 void NoteKeyEvent(const QKeyEvent& event) {
   if (event.isAutoRepeat()) return;  // a held key repeats; it is not released

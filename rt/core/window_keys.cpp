@@ -35,7 +35,10 @@ bool RouteKeyPress(QWidget* receiver, const QKeyEvent& event) {
   if (!window || window->IsClosed() || WindowAccess::Constructing(*window)) return false;
   const std::string text = event.text().toStdString();
   bool consumed = false;
-  Dispatch([&] { consumed = WindowAccess::KeyDown(*window, text); });
+  {
+    const KeyPressInHand inHand(event);
+    Dispatch([&] { consumed = WindowAccess::KeyDown(*window, text); });
+  }
   if (consumed || window->IsClosed()) return true;
   Ref<PushButton> button;
   if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {

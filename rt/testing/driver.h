@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rt/core/keyboard_snapshot.h"
 #include "rt/dialogs.h"
 #include "rt/object.h"
 
@@ -83,5 +84,10 @@ void ResetRuntime();
 // --- Reaching widgets --------------------------------------------------------
 // The key state that Keyboard::AsyncKeyDown reports, without a real key.
 void SetKeyDown(int32_t keyCode, bool down);
+// Stands in for the X server's keyboard, which Keyboard::AsyncKeyDown asks
+// at every question: `keyboard` gives its mapping and key state as they are
+// at that moment. Reset puts the real one back (none off X11).
+using SystemKeyboard = core::KeyboardSnapshot;
+void UseSystemKeyboard(std::function<std::optional<SystemKeyboard>()> keyboard);
 
 }  // namespace rt::testing

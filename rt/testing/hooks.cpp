@@ -135,6 +135,7 @@ void Reset() {
   Recorded() = Record();
   CurrentAnswers() = Answers();
   core::CurrentListeners().properties = nullptr;
+  core::UseSystemKeyboard(nullptr);
 }
 
 void OnMsgBox(std::function<void(const std::string&)> answer) {
@@ -172,6 +173,10 @@ void ResetRuntime() {
 
 void SetKeyDown(int32_t keyCode, bool down) {
   core::HoldKey(keyCode, down);
+}
+
+void UseSystemKeyboard(std::function<std::optional<SystemKeyboard>()> keyboard) {
+  core::UseSystemKeyboard(std::move(keyboard));
 }
 
 }  // namespace rt::testing

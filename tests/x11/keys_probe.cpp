@@ -1,10 +1,10 @@
 // The game as it runs for a player (real clock, real message boxes), with a
 // report on standard output that a script driving it in a real X server
-// reads: "ready" once the window is up, "box" while a message box is shown,
-// "pull <bankroll> <wager>" at each pull, "space down" and "space up" as
-// the game's key state for the space bar changes, "settled <bankroll>" when a spin
-// has been paid. It starts with the bankroll and the wager given, so a
-// script reaches the lowering of the wager at once.
+// reads: "ready" once the window is up, "box" when a message box is shown
+// and "box closed" when it is gone, "pull <bankroll> <wager>" at each pull,
+// "space down" and "space up" as the game's key state for the space bar
+// changes, "settled <bankroll>" when a spin has been paid. It starts with the bankroll and the
+// wager given, so a script reaches the lowering of the wager at once.
 //
 //   keys_probe <bankroll> <wager button: 1, 2 or 3>
 #include <QApplication>
@@ -52,6 +52,7 @@ class Probe : public QObject {
     space_ = space;
     const bool box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
     if (box && !box_) Say("box");
+    if (!box && box_) Say("box closed");
     box_ = box;
     if (Module1::Pull && !pull_) Say("pull %d %d", Module1::Bankroll, Module1::Wager);
     pull_ = Module1::Pull;

@@ -1,7 +1,7 @@
 // The game window as a screen reader has it: its actions do nothing behind a
 // modal window, as a click cannot reach there either; the wager group is
 // named by its caption; and the outcome of each spin is told through the
-// control that has the keyboard.
+// control that has the keyboard, and spoken unasked where Qt can have it so.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QMessageBox>
@@ -227,6 +227,19 @@ class Announcing : public game_test::GameFixture {
     return events.empty() ? "(nothing)" : events.back().description.toStdString();
   }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // What the screen reader was told to speak unasked, oldest first: from
+  // `source`, or from anywhere when it is null.
+  std::vector<std::string> Spoken(const QObject* source) const {
+    std::vector<std::string> spoken;
+    for (const auto& e : reader.Events()) {
+      if (e.type == QAccessible::Announcement && (!source || e.address == source))
+        spoken.push_back(e.message.toStdString());
+    }
+    return spoken;
+  }
+#endif
+
   test_support::ScreenReader reader;
 };
 
@@ -252,6 +265,36 @@ TEST_P(AnnouncingOutcomes, TheFocusedControlTellsTheBankrollAndThePayLine) {
   } else {
     EXPECT_TRUE(MsgBoxes().empty());
   }
+}
+
+// Where Qt can have a screen reader speak unasked, the same outcome is
+// spoken as the reels stop, with no command: once a spin, from the control
+// Orca listens to, and polite, so that it need not cut off other speech.
+TEST_P(AnnouncingOutcomes, TheScreenReaderSpeaksItUnasked) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  GTEST_SKIP() << "Qt " QT_VERSION_STR
+                  " has no announcement event (6.8 has); the outcome "
+                  "waits in the focused control's description and the news bar";
+#else
+  const SpinCase& c = GetParam();
+  QWidget* focused = W().RadioButton2()->widget();
+  FocusOn(focused);
+  SetBankroll(c.bankroll);
+  std::vector<std::string> spokenAtBox = {"(no box)"};
+  rt::testing::OnMsgBox([&](const std::string&) { spokenAtBox = Spoken(focused); });
+  reader.Clear();
+  SpinTo(c.positions);
+  ASSERT_EQ(W().StaticText2()->Text(), c.left);
+  const std::vector<std::string> expected = {Outcome(c.jackpot, c.left, MiddleRow())};
+  EXPECT_EQ(Spoken(focused), expected);
+  EXPECT_EQ(Spoken(nullptr), expected) << "spoken from another object as well";
+  for (const auto& e : reader.EventsFor(QAccessible::Announcement, focused)) {
+    EXPECT_EQ(e.politeness, QAccessible::AnnouncementPoliteness::Polite);
+  }
+  if (std::string(c.left) == "0") {
+    EXPECT_EQ(spokenAtBox, expected);
+  }
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,6 +329,21 @@ TEST_F(Announcing, TheNewestOutcomeMovesWithTheFocus) {
   EXPECT_EQ(Told(one), Outcome(false, "17", MiddleRow()));
   EXPECT_EQ(Description(window), "");
   EXPECT_EQ(Description(five), "");
+}
+
+// With no control focused, the window itself speaks the outcome, where Qt
+// can have it spoken unasked.
+TEST_F(Announcing, WithNoFocusedControlTheWindowSpeaksTheOutcome) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  GTEST_SKIP() << "Qt " QT_VERSION_STR " has no announcement event (6.8 has)";
+#else
+  FocusOn(nullptr);
+  reader.Clear();
+  SpinTo({kNoSeven, kNoSeven, kNoSeven});
+  const std::vector<std::string> expected = {Outcome(false, "19", MiddleRow())};
+  EXPECT_EQ(Spoken(W().widget()), expected);
+  EXPECT_EQ(Spoken(nullptr), expected);
+#endif
 }
 
 }  // namespace

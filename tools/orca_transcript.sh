@@ -6,7 +6,7 @@
 #
 # Usage: tools/orca_transcript.sh <path to jolvane> [directory to keep the logs in]
 # Prints the transcript; fails, saying why, when Orca or the game does not start.
-# Needs (Debian 12): orca at-spi2-core dbus-daemon speech-dispatcher
+# Needs (Debian 12 or 13): orca at-spi2-core dbus-daemon speech-dispatcher
 #   python3-speechd python3-pyatspi xvfb xdotool x11-xkb-utils
 # Orca runs with its desktop layout and Insert as its modifier key. Not run by
 # the tests.
@@ -145,13 +145,21 @@ mark() {
 }
 # note TEXT: a line of this script's own in the transcript, not Orca's.
 note() { printf '%s\tnote\t%s\n' "$(log_lines)" "$1" >>"$marks"; }
-# What Orca has said since the current step began, one utterance a line.
+# What Orca has said since the current step began, one utterance a line,
+# "[key] " before the name of a key it echoes. Orca logs "Presenting keyboard
+# event" right before such an echo; how it writes the echo itself differs
+# between its versions.
 said_in_step() {
-  tail -n +"$((step_start + 1))" "$log" | grep -o "SPEECH OUTPUT: .*" || true
+  tail -n +"$((step_start + 1))" "$log" | awk '
+    /Presenting keyboard event/ { keyat = NR; next }
+    /SPEECH OUTPUT: / {
+      sub(/.*SPEECH OUTPUT: /, "")
+      print ((keyat && NR - keyat <= 4) ? "[key] " : "") $0
+      keyat = 0
+    }'
 }
-# Whether Orca said more in this step than the names of the keys pressed
-# (it writes a key's name with a space before the voice, "'tab' {...}").
-said_more_than_keys() { said_in_step | grep -v "' {" | grep -q .; }
+# Whether Orca said more in this step than the names of the keys pressed.
+said_more_than_keys() { said_in_step | grep -v '^\[key\] ' | grep -q .; }
 orca_alive() { kill -0 "$orca_pid" 2>/dev/null; }
 # step NAME SECONDS XDOTOOL-ARGS...: a marker, the input, then time to speak.
 step() {
@@ -295,7 +303,8 @@ if ! focus_game_window "$game_window" 20 2>"$work/wait.log"; then
 fi
 sleep 3
 focus_note
-if ! grep -qi "application | jolvane" "$log"; then
+# Orca 43 writes the application "[application | Jolvane]", 48 "[application: 'Jolvane']".
+if ! grep -qiE "application(:| \|) '?jolvane" "$log"; then
   note "Orca's log never names the game: it is not on the accessibility bus, Orca cannot see it"
 fi
 
@@ -356,13 +365,16 @@ for row in open(marks_path, encoding="utf-8"):
     marks.append((int(at), kind, text))
 
 stamp = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
-# Orca writes the utterance, then (for a key echo) a space, then the voice.
-speech = re.compile(r"SPEECH OUTPUT: '(.*)'( ?)(?: voice=\S+)?(\{.*\}|None)?\s*$", re.S)
+# Orca writes the utterance, then the voice.
+speech = re.compile(r"SPEECH OUTPUT: '(.*)' ?(?: voice=\S+)?(\{.*\}|None)?\s*$", re.S)
 utterances = []  # (line index, text)
+key_at = None  # the line where Orca last began to echo a key
 i = 0
 while i < len(lines):
     line = lines[i]
-    if stamp.match(line) and "SPEECH OUTPUT: '" in line:
+    if "Presenting keyboard event" in line:
+        key_at = i
+    elif stamp.match(line) and "SPEECH OUTPUT: '" in line:
         start = i
         parts = [line]
         # A spoken text with line breaks goes on over indented lines.
@@ -372,9 +384,10 @@ while i < len(lines):
         m = speech.search(" ".join(parts))
         if m:
             text = m.group(1).strip()
-            if m.group(2):
+            if key_at is not None and start - key_at <= 4:
                 text = "[key] " + text
             utterances.append((start, text))
+        key_at = None
     i += 1
 
 events = [(at, 0, n, kind, text) for n, (at, kind, text) in enumerate(marks)]

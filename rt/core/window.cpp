@@ -401,10 +401,19 @@ void Window::Announce(const std::string& text) {
   auto* frame = static_cast<core::TopWidget*>(top);
   const bool had = !frame->news.isEmpty();
   frame->news = news;
-  if (!had && QAccessible::isActive()) {
+  if (!QAccessible::isActive()) return;
+  if (!had) {
     QAccessibleEvent added(top, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&added);
   }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Qt 6.8 can have the screen reader speak the news unasked. From the
+  // holder, Orca's locus of focus (or the window), whose events Orca never
+  // drops; polite, so that it need not cut off what is being said.
+  QAccessibleAnnouncementEvent spoken(holder, news);
+  spoken.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+  QAccessible::updateAccessibility(&spoken);
+#endif
 }
 
 void Window::SetMenuBar(const Ref<rt::MenuBar>& bar) {

@@ -35,9 +35,20 @@ ScreenReader::~ScreenReader() {
 void ScreenReader::Record(QAccessibleEvent* event) {
   if (!g_listening) return;
   QObject* object = event->object();
-  QString description;
-  if (auto* widget = qobject_cast<QWidget*>(object)) description = widget->accessibleDescription();
-  g_listening->events_.push_back({event->type(), object, object, description});
+  Event recorded;
+  recorded.type = event->type();
+  recorded.object = object;
+  recorded.address = object;
+  if (auto* widget = qobject_cast<QWidget*>(object))
+    recorded.description = widget->accessibleDescription();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (event->type() == QAccessible::Announcement) {
+    const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+    recorded.message = announcement->message();
+    recorded.politeness = announcement->politeness();
+  }
+#endif
+  g_listening->events_.push_back(recorded);
 }
 
 std::vector<ScreenReader::Event> ScreenReader::EventsFor(QAccessible::Event type,

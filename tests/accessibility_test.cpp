@@ -246,6 +246,10 @@ class Announcing : public game_test::GameFixture {
 class AnnouncingOutcomes : public Announcing, public ::testing::WithParamInterface<SpinCase> {};
 
 TEST_P(AnnouncingOutcomes, TheFocusedControlTellsTheBankrollAndThePayLine) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  GTEST_SKIP() << "Qt " QT_VERSION_STR
+                  " speaks the outcome by an announcement, and keeps it in no description";
+#endif
   const SpinCase& c = GetParam();
   QWidget* focused = W().RadioButton2()->widget();
   FocusOn(focused);
@@ -270,6 +274,9 @@ TEST_P(AnnouncingOutcomes, TheFocusedControlTellsTheBankrollAndThePayLine) {
 // Where Qt can have a screen reader speak unasked, the same outcome is
 // spoken as the reels stop, with no command: once a spin, from the control
 // Orca listens to, and polite, so that it need not cut off other speech.
+// Qt 6.8 hands over a new description's text too, which Orca speaks for the
+// focused control: the outcome is then kept in no description, or Orca
+// would say it twice.
 TEST_P(AnnouncingOutcomes, TheScreenReaderSpeaksItUnasked) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   GTEST_SKIP() << "Qt " QT_VERSION_STR
@@ -288,6 +295,9 @@ TEST_P(AnnouncingOutcomes, TheScreenReaderSpeaksItUnasked) {
   const std::vector<std::string> expected = {Outcome(c.jackpot, c.left, MiddleRow())};
   EXPECT_EQ(Spoken(focused), expected);
   EXPECT_EQ(Spoken(nullptr), expected) << "spoken from another object as well";
+  // Once: a new description of the focused control would be spoken too.
+  EXPECT_EQ(Told(focused), "(nothing)");
+  EXPECT_EQ(Description(focused), "");
   for (const auto& e : reader.EventsFor(QAccessible::Announcement, focused)) {
     EXPECT_EQ(e.politeness, QAccessible::AnnouncementPoliteness::Polite);
   }
@@ -308,6 +318,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Only the newest outcome stays, on the control that has the focus now (or
 // on the window when none has it): an earlier holder forgets its own.
 TEST_F(Announcing, TheNewestOutcomeMovesWithTheFocus) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  GTEST_SKIP() << "Qt " QT_VERSION_STR " keeps the outcome in no description";
+#endif
   QWidget* window = W().widget();
   QWidget* five = W().RadioButton2()->widget();
   QWidget* one = W().RadioButton1()->widget();

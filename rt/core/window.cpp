@@ -388,15 +388,17 @@ void Window::Announce(const std::string& text) {
   if (!top || closed_) return;
   QWidget* focus = top->focusWidget();
   QWidget* holder = focus ? focus : top;
+  const QString news = core::DisplayText(text);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   // Only the newest news stays on a control.
   if (impl_->announcer && impl_->announcer != holder)
     impl_->announcer->setAccessibleDescription({});
   impl_->announcer = holder;
-  const QString news = core::DisplayText(text);
   // Qt 6.4's bridge hands Orca the object in place of the new description,
   // which Orca cannot speak at once; it reads the description when the
   // control next gets the focus.
   holder->setAccessibleDescription(news);
+#endif
   // And the window's news bar, where Orca's status bar command reads it.
   auto* frame = static_cast<core::TopWidget*>(top);
   const bool had = !frame->news.isEmpty();
@@ -409,7 +411,10 @@ void Window::Announce(const std::string& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   // Qt 6.8 can have the screen reader speak the news unasked. From the
   // holder, Orca's locus of focus (or the window), whose events Orca never
-  // drops; polite, so that it need not cut off what is being said.
+  // drops; polite, so that it need not cut off what is being said. The news
+  // goes in no description here: Qt 6.8's bridge hands over a new
+  // description's text as well, which Orca speaks for the focused control,
+  // and the player would hear the news twice.
   QAccessibleAnnouncementEvent spoken(holder, news);
   spoken.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
   QAccessible::updateAccessibility(&spoken);

@@ -322,8 +322,7 @@ step "2 Shift+Tab (back)" 2 key shift+Tab
 step "2 Right arrow (next wager)" 2 key Right
 step "2 Left arrow (back)" 2 key Left
 
-# A player holds the key for a moment; a press already released when the
-# game reads it does not pull.
+# A player holds the key for a moment (a tap pulls as well).
 step "3 pull: space held 0.15 s, then 6 s for the reels and the outcome" 6.5 keydown space sleep 0.15 keyup space
 
 # Orca+KP_Enter once is the window's title, twice quickly the status bar.

@@ -6,8 +6,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -249,10 +249,14 @@ TEST_F(HttpTest, RequestGoesThroughHttpProxy) {
   EXPECT_EQ(details[0].host, "www.brenwick.example");
   EXPECT_EQ(details[0].method, "GET");
   // Only what the HTTP stack sends of itself: no header of ours.
-  const std::set<std::string> standard{
+  const std::vector<std::string> standard{
       "Host",       "Connection", "Accept-Encoding", "Accept-Language",
       "User-Agent", "Accept",     "Proxy-Connection"};
-  for (const std::string& name : details[0].headerNames) EXPECT_TRUE(standard.count(name)) << name;
+  for (const std::string& name : details[0].headerNames) {
+    EXPECT_TRUE(std::any_of(standard.begin(), standard.end(), [&](const std::string& s) {
+      return test_support::SameHeaderName(s, name);
+    })) << name;
+  }
 }
 
 TEST_F(HttpTest, ProxyThatRefusesIsAConnectionError) {
@@ -374,6 +378,17 @@ TEST_F(HttpTest, PropertiesOfTheSocket) {
   EXPECT_EQ(socket->Address(), "h");
   EXPECT_EQ(socket->Port(), 8080);
   EXPECT_TRUE(socket->Yield());
+}
+
+// The proxy test's comparison: a helper that matched anything would let any
+// header through.
+TEST(HttpServerTest, HeaderNamesCompareWithoutLetterCase) {
+  EXPECT_TRUE(test_support::SameHeaderName("Host", "host"));
+  EXPECT_TRUE(test_support::SameHeaderName("proxy-connection", "Proxy-Connection"));
+  EXPECT_FALSE(test_support::SameHeaderName("Accept", "Accept-Encoding"));
+  EXPECT_FALSE(test_support::SameHeaderName("Accept-Encoding", "Accept"));
+  EXPECT_FALSE(test_support::SameHeaderName("Host", "Hosts"));
+  EXPECT_FALSE(test_support::SameHeaderName("X-Jolvane", "Host"));
 }
 
 TEST(InternetHeadersTest, NamesIgnoreCase) {

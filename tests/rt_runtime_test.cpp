@@ -95,11 +95,13 @@ TEST_F(RuntimeTest, ClassRecordsKeepStartUpOrderAndAreBuiltOnce) {
   ASSERT_FALSE(framework.empty());
   for (const char* name : {"Window", "Label", "Timer", "HTTPSocket", "MenuBar", "QuitMenuItem"})
     EXPECT_NE(std::find(framework.begin(), framework.end(), name), framework.end()) << name;
-  const rt::ClassRecord& window1 = rt::RegisterClass("Window1");
+  // Held by its address, which is what the test compares: a reference bound
+  // to a call with a temporary argument looks dangling to GCC 14.
+  const rt::ClassRecord* window1 = &rt::RegisterClass("Window1");
   const rt::ClassRecord* found = rt::FindClass("App");  // a lookup builds the record
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(&rt::RegisterClass("App"), found);
-  EXPECT_EQ(&rt::RegisterClass("Window1"), &window1);
+  EXPECT_EQ(&rt::RegisterClass("Window1"), window1);
   std::vector<std::string> names = rt::RegisteredClassNames();
   ASSERT_EQ(names.size(), framework.size() + 2);
   EXPECT_EQ(names[framework.size()], "Window1");

@@ -81,6 +81,12 @@ TEST_F(SoundRealTimeTest, WaitEndsAfterTheDurationWithoutSpinning) {
   EXPECT_EQ(sound->DurationMs(), 150);
   for (int round = 0; round < 2; ++round) {  // the second Play reuses the player
     SCOPED_TRACE(round);
+    // The sound's time starts inside Play, once Play's own work is done (the
+    // first one loads the sound). So the wait is measured from before the
+    // call, which a busy machine holding this thread back cannot shorten, and
+    // must last the sound and that work, which takes at least its processor
+    // time.
+    const double called = WallMs(), cpuCalled = ThreadCpuMs();
     sound->Play();
     const double wall0 = WallMs(), cpu0 = ThreadCpuMs();
     int polls = 0;
@@ -88,9 +94,10 @@ TEST_F(SoundRealTimeTest, WaitEndsAfterTheDurationWithoutSpinning) {
       rt::RuntimeBackgroundTask();
       ++polls;
     }
-    const double wall = WallMs() - wall0, cpu = ThreadCpuMs() - cpu0;
+    const double end = WallMs();
+    const double wall = end - wall0, cpu = ThreadCpuMs() - cpu0;
     EXPECT_FALSE(sound->IsPlaying());
-    EXPECT_GE(wall, 140);
+    EXPECT_GE(end - called, 140 + (cpu0 - cpuCalled));
     // A wait that overshoots the end by seconds; a loaded machine may keep
     // the process off its core for a while, not for seconds.
     EXPECT_LT(wall, 3000);
@@ -108,8 +115,8 @@ TEST_F(SoundRealTimeTest, PlayWhilePlayingStartsAgain) {
   sound->Play();
   const double wall0 = WallMs();
   while (WallMs() - wall0 < 120) rt::RuntimeBackgroundTask();
+  const double restarted = WallMs();  // before the call, as above
   sound->Play();
-  const double restarted = WallMs();
   while (sound->IsPlaying() && WallMs() - wall0 < 5000) rt::RuntimeBackgroundTask();
   EXPECT_GE(WallMs() - restarted, 190);
   sound->Stop();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs those of the Debian 12 packages the project needs that are not
-# there yet.
+# Installs those of the Debian packages the project needs that are not there
+# yet. The names are the same on Debian 12 and 13.
 #
 #   bash tools/deps.sh game    what building and running the game takes
 #   bash tools/deps.sh         that, and what the tests, the benchmark and

@@ -111,12 +111,14 @@ Sound::~Sound() {
 
 void Sound::Play() {
   clock::Cancel(impl_->end);
-  // The first Play in real time loads the sound output and the sound: the
-  // duration counts from when the noise can start, after that.
+  // The first Play in real time loads the sound output and the sound, and
+  // every Play restarts the output, which a busy machine may stretch: the
+  // duration counts from when the noise can start, after all that.
   if (!clock::Simulated() && !impl_->opened) {
     impl_->opened = true;
     if (const RtSoundOutput* output = Output()) impl_->player = output->open(source_.c_str());
   }
+  if (impl_->player) Output()->play(impl_->player);
   impl_->startMs = clock::NowMs();
   impl_->playing = true;
   // The end is a due event: on the simulated clock a wait moves straight to
@@ -125,7 +127,6 @@ void Sound::Play() {
   std::function<void()> cut;
   if (durationMs_ > kLongestPlayMs) cut = [this] { Stop(); };
   impl_->end = clock::Schedule(impl_->startMs + PlayedMs(), clock::NextArmOrder(), std::move(cut));
-  if (impl_->player) Output()->play(impl_->player);
 }
 
 void Sound::Stop() {

@@ -31,8 +31,13 @@ namespace test_support {
 // One request as the server logged it.
 struct HttpRequestSeen {
   std::string method, target, host, version;
-  std::vector<std::string> headerNames;  // in the order received
+  // In the order and the letter case received: Qt 6.4 sends "Host", Qt 6.8
+  // "host". Compare them with SameHeaderName.
+  std::vector<std::string> headerNames;
 };
+
+// Whether two header names are the same: HTTP header names ignore letter case.
+bool SameHeaderName(const std::string& a, const std::string& b);
 
 class HttpServer {
  public:

@@ -4,6 +4,7 @@
 // not spin, while it waits.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,6 +54,14 @@ double ThreadCpuMs() {
   return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
+// The times this thread gave up the processor of itself, to sleep (the
+// kernel's count of voluntary context switches).
+long SleepsOfThisThread() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nvcsw;
+}
+
 double WallMs() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
@@ -89,23 +98,26 @@ TEST_F(SoundRealTimeTest, WaitEndsAfterTheDurationWithoutSpinning) {
     const double called = WallMs(), cpuCalled = ThreadCpuMs();
     sound->Play();
     const double wall0 = WallMs(), cpu0 = ThreadCpuMs();
+    const long sleeps0 = SleepsOfThisThread();
     int polls = 0;
     while (sound->IsPlaying() && WallMs() - wall0 < 5000) {
       rt::RuntimeBackgroundTask();
       ++polls;
     }
-    const double end = WallMs();
-    const double wall = end - wall0, cpu = ThreadCpuMs() - cpu0;
+    const double end = WallMs(), wall = end - wall0;
+    const long sleeps = SleepsOfThisThread() - sleeps0;
     EXPECT_FALSE(sound->IsPlaying());
     EXPECT_GE(end - called, 140 + (cpu0 - cpuCalled));
     // A wait that overshoots the end by seconds; a loaded machine may keep
     // the process off its core for a while, not for seconds.
     EXPECT_LT(wall, 3000);
-    // A spinning wait burns its whole wall time and polls thousands of
-    // times; a sleeping one wakes about once per ten milliseconds, however
-    // long a loaded machine stretches the wait.
-    EXPECT_LT(cpu, wall * 0.3) << polls << " polls";
+    // A spinning wait polls thousands of times, or spins inside its polls
+    // and never sleeps; a sleeping one wakes about once per ten
+    // milliseconds, however long a loaded machine stretches the wait, and
+    // sleeps in about every poll. Processor time is no measure of it: a
+    // busy machine has put 48 ms on a 150 ms wait of ten polls.
     EXPECT_LT(polls, 20 + wall / 5);
+    EXPECT_GE(2 * sleeps, polls) << sleeps << " sleeps in " << polls << " polls";
   }
 }
 
